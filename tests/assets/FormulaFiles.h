@@ -1,0 +1,37 @@
+// The committed formula pictures as the tests see them: raw bytes and one test case per picture.
+#pragma once
+
+#include "FormulaLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace formulatest {
+
+inline std::vector<uint8_t> readCommitted(const formulas::Picture& picture)
+{
+    const std::string path = std::string(FORMULA_DIR) + "/" + std::string(picture.file);
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        ADD_FAILURE() << "cannot open " << path;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Test cases take a picture's index and are named after its file: "image1" to "image4".
+class EachPicture : public testing::TestWithParam<size_t> {
+protected:
+    const formulas::Picture& picture() const { return formulas::pictures[GetParam()]; }
+};
+
+inline std::string pictureName(const testing::TestParamInfo<size_t>& info)
+{
+    const std::string_view file = formulas::pictures[info.param].file;
+    return std::string(file.substr(0, file.find('.')));
+}
+
+}  // namespace formulatest
