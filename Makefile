@@ -16,6 +16,7 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	scripts/fuzz-smoke 60
 
 clean:
 	rm -rf $(BUILD)

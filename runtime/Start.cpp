@@ -42,13 +42,16 @@ std::unique_ptr<Form> loadWindow(const WindowEntry& entry, std::string& error)
     return form;
 }
 
-void start(const ProjectDescription& project)
+namespace {
+
+// The whole run, with the application object scoped so that it is gone before the process ends.
+int run(const ProjectDescription& project)
 {
     // Qt gets no arguments of ours: the program reads no command line, and Qt's own options
     // (-platform, -reverse, ...) must not change the window either.
-    static int argc = 1;
-    static char name[] = "zorelin";
-    static char* argv[] = { name, nullptr };
+    int argc = 1;
+    char name[] = "zorelin";
+    char* argv[] = { name, nullptr };
     QApplication application(argc, argv);
     prepareApplication(project);
 
@@ -61,12 +64,17 @@ void start(const ProjectDescription& project)
     if (!window) {
         std::fprintf(stderr, "%s: %s\n", project.name, error.c_str());
         QMessageBox::critical(nullptr, QString::fromUtf8(project.productName), QString::fromStdString(error));
-        std::exit(EXIT_FAILURE);
+        return EXIT_FAILURE;
     }
     window->show();
-    const int status = QApplication::exec();
-    window.reset();
-    std::exit(status);
+    return QApplication::exec();
+}
+
+}
+
+void start(const ProjectDescription& project)
+{
+    std::exit(run(project));
 }
 
 }

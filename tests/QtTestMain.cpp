@@ -8,6 +8,9 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    // Headless unless a test run asks for a real display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const rt::ProjectDescription project { .name = "zorelin-tests", .productName = "zorelin-tests", .helpFile = nullptr,
         .startupProcedure = nullptr, .threads = 1, .windows = {} };

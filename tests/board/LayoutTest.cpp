@@ -1,5 +1,6 @@
 // Form1 as it stands on the screen: buttons, heading, question labels, fonts, colours and focus.
 #include "Form1Fixture.h"
+#include "Image.h"
 #include "Label.h"
 #include "QuestionSlots.h"
 
@@ -151,12 +152,33 @@ TEST_F(Layout, BordersColoursFollowAPaletteChange)
     palette.setColor(QPalette::Inactive, QPalette::Window, QColor(10, 200, 10));
     const QPalette previous = QApplication::palette();
     QApplication::setPalette(palette);
+    QApplication::processEvents();  // the change reaches widgets as an event
     const QImage image = form->grab().toImage();
     QApplication::setPalette(previous);
+    QApplication::processEvents();
     // Label4 (number 3) lies over Label2; its box's lower right corner holds no text.
     EXPECT_EQ(QColor(image.pixel(858, 500)), QColor(10, 200, 10));
     // Label2 shows below Label4's bottom edge at 505 pixels.
     EXPECT_EQ(QColor(image.pixel(835, 555)), QColor(200, 10, 10));
+}
+
+TEST_F(Layout, AFormulaIsDrawnWholeOverItsQuestionPixelForPixel)
+{
+    const struct {
+        int number;
+        const char* picture;
+        QRect box;
+    } rows[] = { { 9, "Image3", { 144, 344, 655, 202 } }, { 15, "Image4", { 312, 336, 300, 113 } } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.picture);
+        click(row.number);
+        const QImage picture = static_cast<rt::Image*>(widget(row.picture))->picture().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(picture.size(), row.box.size());
+        EXPECT_EQ(widget(row.picture)->geometry(), row.box);
+        const QImage screen = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(screen.copy(row.box), picture) << "the picture is unscaled and stands above its label";
+        click(row.number);
+    }
 }
 
 TEST_F(Layout, PressingButtonsChangesNothingAboutThem)
