@@ -2,6 +2,8 @@
 #include "Start.h"
 
 #include "Fonts.h"
+#include "resources/ApplicationIcon.h"
+#include "resources/ExecutableResources.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,7 +17,6 @@ namespace rt {
 void prepareApplication(const ProjectDescription& project)
 {
     QApplication::setApplicationName(QString::fromUtf8(project.name));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(project.productName));
     // One look on every desktop, so that the window is laid out the same wherever it opens.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installFontSubstitutes();
@@ -54,6 +55,8 @@ int run(const ProjectDescription& project)
     char* argv[] = { name, nullptr };
     QApplication application(argc, argv);
     prepareApplication(project);
+    // The window stores no icon of its own; it shows the application icon the executable carries.
+    QApplication::setWindowIcon(resources::applicationIcon(resources::executableResources()));
 
     std::string error;
     std::unique_ptr<Form> window;
