@@ -163,6 +163,7 @@ TEST_F(ShowHide, FailedLabelReadWritesNothingAndReleasesEverything)
     EXPECT_EQ(e.control, form->find("Label8"));
     EXPECT_EQ(e.iface, rt::Interface::Label);
     EXPECT_EQ(e.member, rt::Member::VisibleRead);
+    EXPECT_EQ(e.message(), "Run-time error 0x800A0005: Visible read failed on Label8 (Label)");
     EXPECT_EQ(form->probe().calls().size(), 2u) << "one reach, one failed read, nothing after";
     EXPECT_FALSE(shown("Label8"));
     EXPECT_FALSE(shown("Image2"));
