@@ -1,0 +1,16 @@
+// A bare Qt program with Form1's widgets made from constants: the baseline for start-up time and memory.
+#include "PlainBoard.h"
+#include "Start.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    // The program's style and font substitutes, so that both load and draw the same things.
+    rt::prepareApplication({ .name = "bare-window", .productName = "bare-window", .helpFile = nullptr,
+        .startupProcedure = nullptr, .threads = 1, .windows = {} });
+    const std::unique_ptr<QWidget> window = bench::buildPlainBoard(board::form1Layout(bench::formulaPictures()));
+    window->show();
+    return QApplication::exec();
+}
