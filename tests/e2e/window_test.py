@@ -85,10 +85,14 @@ def arguments_change_nothing(session, program, close_request):
     check(session.client_size(given.window) == CLIENT_SIZE, "the client area changed with arguments")
     session.move(plain.window, 0, 0)
     session.move(given.window, 900, 0)
-    plain_rgb, given_rgb = plain.shot().rgb, given.shot().rgb
-    if plain_rgb != given_rgb:
-        differ = sum(1 for i in range(0, len(plain_rgb), 3) if plain_rgb[i:i + 3] != given_rgb[i:i + 3])
-        raise Failure(f"with arguments the window differs from one without in {differ} pixels")
+    # Compared with neither window active, as an active one draws the focus on its button 1.
+    session.leave_all_windows()
+    try:
+        wait_until("the window with arguments to look like the one without",
+                   lambda: plain.shot().differing(given.shot()) == 0, timeout=5)
+    except Failure:
+        differ = plain.shot().differing(given.shot())
+        raise Failure(f"with arguments the window differs from one without in {differ} pixels") from None
     given.press(7)
     given.wait_for("question 7 with arguments", lambda s: question_shown(s, QUESTION_7))
     plain.close()

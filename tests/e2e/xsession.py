@@ -5,6 +5,7 @@ told to stop.
 """
 
 import os
+import random
 import select
 import signal
 import subprocess
@@ -13,6 +14,7 @@ import time
 import zlib
 
 DARK_BLUE = (0, 0, 128)
+FIRST_DISPLAY = 1000
 
 
 class Failure(Exception):
@@ -66,6 +68,12 @@ class Picture:
         right, bottom = min(left + width, self.width), min(top + height, self.height)
         return sum(1 for y in range(top, bottom) for x in range(left, right) if matches(self.pixel(x, y)))
 
+    def differing(self, other):
+        """How many pixels differ from another picture of the same size."""
+        if (self.width, self.height) != (other.width, other.height):
+            return self.width * self.height
+        return sum(1 for at in range(0, len(self.rgb), 3) if self.rgb[at:at + 3] != other.rgb[at:at + 3])
+
     def write_png(self, path):
         # Written here rather than by ImageMagick, so the file holds no time stamp and is the same each run.
         def chunk(kind, body):
@@ -117,32 +125,54 @@ class Session:
         raise SystemExit(128 + signum)
 
     def _start_server(self):
-        # -displayfd makes the server pick a free display and write its number to our pipe when ready.
-        read_end, write_end = os.pipe()
-        width, height = self.size
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        self.server = server
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + 15
-        while not number.endswith(b"\n"):
-            left = deadline - time.monotonic()
-            if left <= 0 or not select.select([read_end], [], [], left)[0]:
-                os.close(read_end)
-                raise Failure("Xvfb did not report a display within 15 s")
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                os.close(read_end)
-                raise Failure("Xvfb ended before it was ready: " + server.stderr.read().decode(errors="replace"))
-            number += chunk
-        os.close(read_end)
+        # Servers that pick a free display themselves probe from :0 upwards and, while they do, turn away
+        # clients of the servers already there. So each session asks for a random display far above
+        # those, and -displayfd tells when it is ready; a display already taken ends the server, and the
+        # next number is tried.
+        numbers = random.Random().sample(range(FIRST_DISPLAY, FIRST_DISPLAY + 10000), 20)
+        for number in numbers:
+            complaint = self._try_display(number)
+            if not complaint:
+                break
+        else:
+            raise Failure(f"Xvfb could not start on any of {len(numbers)} displays; the last said: {complaint}")
         self.runtime_dir = tempfile.TemporaryDirectory(prefix="xsession-")
         # Qt must draw through this server whatever the caller's environment asks of it.
-        self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(), LC_ALL="C.UTF-8",
+        self.env = dict(os.environ, DISPLAY=f":{number}", LC_ALL="C.UTF-8",
                         QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.runtime_dir.name)
         self.env.pop("XAUTHORITY", None)
+
+    def _try_display(self, number):
+        """Starts the server on `number` and waits until it is ready; on failure says why."""
+        read_end, write_end = os.pipe()
+        width, height = self.size
+        log = tempfile.TemporaryFile()
+        self.server = subprocess.Popen(
+            # -noreset: by default the server resets when its last client leaves, and a program started
+            # just then is refused.
+            ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=log)
+        os.close(write_end)
+        reported, complaint = b"", None
+        deadline = time.monotonic() + 15
+        with os.fdopen(read_end, "rb", buffering=0) as pipe, log:
+            while not reported.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([pipe], [], [], left)[0]:
+                    complaint = f"no answer from :{number} within 15 s"
+                    break
+                chunk = pipe.read(16)
+                if not chunk:
+                    self.server.wait()
+                    log.seek(0)
+                    complaint = " ".join(log.read().decode(errors="replace").split()) or f"exit status {self.server.returncode}"
+                    break
+                reported += chunk
+        if complaint:
+            self.stop(self.server)
+            self.server = None
+        return complaint
 
     def stop_programs(self):
         for process in self.programs:
@@ -222,6 +252,12 @@ class Session:
         """Moves the pointer to the screen's far corner, off every window, so no button shows a hover."""
         width, height = self.size
         self.run("xdotool", "mousemove", str(width - 1), str(height - 1))
+
+    def leave_all_windows(self):
+        """No window active: the pointer off every window and the keyboard focus on the root."""
+        self.park_pointer()
+        root = self.run("xdotool", "search", "--maxdepth", "0", "--name", "").split()[0].decode()
+        self.run("xdotool", "windowfocus", root)
 
     def focus(self, window):
         self.run("xdotool", "windowfocus", "--sync", str(window))
