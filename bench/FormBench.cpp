@@ -82,7 +82,7 @@ void registerAll()
         { "CopyDescriptionBytes", CopyDescriptionBytes, benchmark::kMicrosecond },
     };
     for (const auto& b : benchmarks)
-        benchmark::RegisterBenchmark(b.name, b.function)->Unit(b.unit)->Repetitions(7)->ReportAggregatesOnly();
+        benchmark::RegisterBenchmark(b.name, b.function)->Unit(b.unit)->Repetitions(15)->ReportAggregatesOnly();
 }
 
 }
