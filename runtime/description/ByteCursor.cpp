@@ -1,4 +1,4 @@
-// Bounds-checked little-endian reading and writing of byte buffers.
+// Bounds-checked reading and writing of byte buffers.
 #include "ByteCursor.h"
 
 #include <cassert>
@@ -47,6 +47,14 @@ uint16_t ByteCursor::u16(std::string_view what)
 {
     need(2, what);
     uint16_t value = uint16_t(m_bytes[m_pos] | m_bytes[m_pos + 1] << 8);
+    m_pos += 2;
+    return value;
+}
+
+uint16_t ByteCursor::u16be(std::string_view what)
+{
+    need(2, what);
+    uint16_t value = uint16_t(m_bytes[m_pos] << 8 | m_bytes[m_pos + 1]);
     m_pos += 2;
     return value;
 }

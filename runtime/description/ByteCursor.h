@@ -1,4 +1,5 @@
-// Bounds-checked little-endian reading and writing of byte buffers, with errors that name the offset.
+// Bounds-checked reading and writing of byte buffers, with errors that name the offset. Little-endian,
+// with big-endian reads for the other formats the project checks (JPEG).
 #pragma once
 
 #include <cstddef>
@@ -33,6 +34,8 @@ class ByteCursor {
 public:
     // `extent` names what the window covers ("the description", "the block") for end-of-data errors.
     explicit ByteCursor(std::span<const uint8_t> bytes, std::string_view extent = "the data");
+    // A window that begins `base` bytes into a larger buffer, so that its offsets are the buffer's.
+    ByteCursor(std::span<const uint8_t> bytes, size_t base, std::string_view extent);
 
     size_t offset() const { return m_base + m_pos; }
     size_t endOffset() const { return m_base + m_bytes.size(); }
@@ -43,6 +46,8 @@ public:
     uint8_t u8(std::string_view what);
     uint16_t u16(std::string_view what);
     uint32_t u32(std::string_view what);
+    // For the big-endian fields of other formats, such as JPEG's.
+    uint16_t u16be(std::string_view what);
     std::span<const uint8_t> bytes(size_t count, std::string_view what);
 
     // Hands the next `count` bytes over as a cursor of their own and steps past them here.
@@ -52,8 +57,6 @@ public:
     [[noreturn]] static void failAt(size_t offset, std::string what);
 
 private:
-    ByteCursor(std::span<const uint8_t> bytes, size_t base, std::string_view extent);
-
     void need(size_t count, std::string_view what) const;
 
     std::span<const uint8_t> m_bytes;

@@ -14,14 +14,14 @@
 
 namespace {
 
-using jpegcheck::ByteCursor;
+using rt::ByteCursor;
+using jpegcheck::bodyOf;
 using jpegcheck::Segment;
 
 enum Marker : uint8_t {
     SOI = 0xD8, EOI = 0xD9, SOS = 0xDA, DQT = 0xDB, DHT = 0xC4, SOF0 = 0xC0, APP0 = 0xE0,
 };
 
-ByteCursor bodyOf(const Segment& s) { return ByteCursor(s.body, s.bodyOffset); }
 
 class CodingOf : public formulatest::EachPicture {
 protected:
@@ -76,8 +76,8 @@ TEST_P(CodingOf, JfifHeaderRecords300DpiAndNoThumbnail)
     EXPECT_EQ(in.u8("major version"), 1);
     EXPECT_EQ(in.u8("minor version"), 1);
     EXPECT_EQ(in.u8("density unit"), 1) << "dots per inch";
-    EXPECT_EQ(in.u16("horizontal density"), 300);
-    EXPECT_EQ(in.u16("vertical density"), 300);
+    EXPECT_EQ(in.u16be("horizontal density"), 300);
+    EXPECT_EQ(in.u16be("vertical density"), 300);
     EXPECT_EQ(in.u8("thumbnail width"), 0);
     EXPECT_EQ(in.u8("thumbnail height"), 0);
     EXPECT_TRUE(in.atEnd()) << "thumbnail or extra bytes in APP0";
@@ -112,8 +112,8 @@ TEST_P(CodingOf, FrameIsBaseline8BitYCbCrWithLumaSampled2x2)
 {
     ByteCursor in = bodyOf(first(SOF0));
     EXPECT_EQ(in.u8("precision"), 8);
-    EXPECT_EQ(in.u16("height"), picture().height);
-    EXPECT_EQ(in.u16("width"), picture().width);
+    EXPECT_EQ(in.u16be("height"), picture().height);
+    EXPECT_EQ(in.u16be("width"), picture().width);
     ASSERT_EQ(in.u8("component count"), 3);
     // Component id, sampling factors (horizontal in the high nibble), quantisation table.
     const std::array<std::array<uint8_t, 3>, 3> expected{{{1, 0x22, 0}, {2, 0x11, 1}, {3, 0x11, 1}}};

@@ -23,7 +23,7 @@ std::string errorOf(const std::vector<uint8_t>& bytes)
 {
     try {
         jpegcheck::readSegments(bytes);
-    } catch (const jpegcheck::FormatError& e) {
+    } catch (const rt::FormatError& e) {
         return e.what();
     }
     return "no error";
@@ -51,12 +51,12 @@ TEST(JpegSegments, ReportsWhereAndWhat)
         std::string error;
     };
     const Case cases[] = {
-        {"no SOI", 1, {0xD9}, "at offset 0: not a JPEG file: no SOI marker"},
-        {"length below 2", 4, {0x00, 0x01}, "at offset 4: segment length 1 is below 2"},
-        {"length past the end", 4, {0xFF, 0xFF}, "at offset 6: segment body needs 65533 bytes, 30 left"},
-        {"byte where a marker belongs", 20, {0x00}, "at offset 20: expected a marker, found byte 0x00"},
-        {"second SOI", 21, {0xD8}, "at offset 20: marker 0xD8 out of place"},
-        {"scan data runs to the end", 34, {0xFF, 0x00}, "at offset 30: scan data has no marker after it"},
+        {"no SOI", 1, {0xD9}, "not a JPEG file: no SOI marker (offset 0)"},
+        {"length below 2", 4, {0x00, 0x01}, "segment length 1 is below 2 (offset 4)"},
+        {"length past the end", 4, {0xFF, 0xFF}, "segment body needs 65533 bytes, only 30 left in the file (offset 6)"},
+        {"byte where a marker belongs", 20, {0x00}, "expected a marker, found byte 0x00 (offset 20)"},
+        {"second SOI", 21, {0xD8}, "marker 0xD8 out of place (offset 20)"},
+        {"scan data runs to the end", 34, {0xFF, 0x00}, "scan data has no marker after it (offset 30)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,7 +66,7 @@ TEST(JpegSegments, ReportsWhereAndWhat)
     }
     std::vector<uint8_t> trailing = fixture;
     trailing.push_back(0x00);
-    EXPECT_EQ(errorOf(trailing), "at offset 36: data goes on for 1 bytes after EOI");
+    EXPECT_EQ(errorOf(trailing), "data goes on for 1 bytes after EOI (offset 36)");
 }
 
 TEST(JpegSegments, EveryTruncatedPrefixIsAnError)
