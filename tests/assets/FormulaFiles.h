@@ -6,8 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include "FileBytes.h"
 #include <string>
 #include <vector>
 
@@ -15,11 +14,7 @@ namespace formulatest {
 
 inline std::vector<uint8_t> readCommitted(const formulas::Picture& picture)
 {
-    const std::string path = std::string(FORMULA_DIR) + "/" + std::string(picture.file);
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        ADD_FAILURE() << "cannot open " << path;
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return files::readBytes(std::string(FORMULA_DIR) + "/" + std::string(picture.file));
 }
 
 // Test cases take a picture's index and are named after its file: "image1" to "image4".

@@ -5,7 +5,7 @@
 #include "Start.h"
 #include "description/FormDescription.h"
 
-#include <QFile>
+#include "FileBytes.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,10 +118,8 @@ TEST(StoredDescription, PicturesAreTheCommittedJpegFilesUnchanged)
     for (const rt::ControlRecord& r : read.description->controls) {
         if (r.kind != rt::ControlKind::Image)
             continue;
-        QFile file(QString(ASSETS_DIR "/formulas/image%1.jpg").arg(r.name.substr(5).c_str()));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << r.name;
-        const QByteArray jpeg = file.readAll();
-        EXPECT_EQ(*r.picture, Bytes(jpeg.begin(), jpeg.end())) << r.name;
+        const Bytes jpeg = files::readBytes(ASSETS_DIR "/formulas/image" + r.name.substr(5) + ".jpg");
+        EXPECT_EQ(*r.picture, jpeg) << r.name;
         // Framed as stored size d + 8, the picture stream's tag, then d.
         const uint32_t d = static_cast<uint32_t>(jpeg.size());
         auto le = [](uint32_t v) { return Bytes { uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24) }; };

@@ -6,25 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include "FileBytes.h"
 #include <string>
 #include <vector>
 
 namespace resourcetest {
 
-inline std::vector<uint8_t> fileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        ADD_FAILURE() << "cannot open " << path;
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The .res bytes dumped from the executable's .rsrc section.
 inline const std::vector<uint8_t>& carriedBytes()
 {
-    static const std::vector<uint8_t> bytes = fileBytes(CARRIED_RES);
+    static const std::vector<uint8_t> bytes = files::readBytes(CARRIED_RES);
     return bytes;
 }
 

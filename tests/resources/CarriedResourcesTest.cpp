@@ -28,7 +28,7 @@ const VersionRecord& version()
 
 TEST(CarriedResources, TheExecutableCarriesTheBuiltFileByteForByte)
 {
-    std::vector<uint8_t> built = resourcetest::fileBytes(BUILT_RES);
+    std::vector<uint8_t> built = files::readBytes(BUILT_RES);
     EXPECT_EQ(carriedBytes(), built);
     // This test program links the same resource object as the executable.
     std::span<const uint8_t> own = executableResources();

@@ -59,7 +59,7 @@ bool shadowPixel(const IconBitmap& image, size_t i)
 
 TEST(IconDrawing, TheCommittedIconIsWhatTheGeneratorDraws)
 {
-    EXPECT_EQ(resourcetest::fileBytes(ICON_FILE), writeIconFile(applicationIconImages()));
+    EXPECT_EQ(files::readBytes(ICON_FILE), writeIconFile(applicationIconImages()));
 }
 
 TEST(IconDrawing, WindowAndShadowSpans)

@@ -21,7 +21,7 @@ namespace {
 
 const std::vector<uint8_t>& committedIcon()
 {
-    static const std::vector<uint8_t> bytes = resourcetest::fileBytes(ICON_FILE);
+    static const std::vector<uint8_t> bytes = files::readBytes(ICON_FILE);
     return bytes;
 }
 

@@ -1,30 +1,17 @@
 // describe-form: writes Form1's stored description, as bytes and as a C++ array the program is built with.
+#include "FileBytes.h"
 #include "Layout.h"
 
 #include "description/FormDescription.h"
 
 #include <cstdio>
 #include <exception>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<uint8_t> readFile(const char* path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw std::runtime_error(std::string("cannot read picture file ") + path);
-    std::vector<uint8_t> bytes { std::istreambuf_iterator<char>(file), {} };
-    if (file.bad())
-        throw std::runtime_error(std::string("cannot read picture file ") + path);
-    return bytes;
-}
 
 std::string cppSource(const std::vector<uint8_t>& bytes)
 {
@@ -42,22 +29,6 @@ std::string cppSource(const std::vector<uint8_t>& bytes)
     return out.str();
 }
 
-// Written beside the target and renamed over it, so that a failed run leaves no half file that looks up to date.
-void writeFile(const std::string& path, const char* data, size_t size)
-{
-    std::string temporary = path + ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(data, std::streamsize(size));
-        if (!file.flush())
-            throw std::runtime_error("cannot write " + temporary);
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error)
-        throw std::runtime_error("cannot write " + path + ": " + error.message());
-}
-
 }
 
 int main(int argc, char** argv)
@@ -69,16 +40,16 @@ int main(int argc, char** argv)
     try {
         board::Pictures pictures;
         for (size_t i = 0; i < pictures.size(); ++i)
-            pictures[i] = readFile(argv[3 + i]);
+            pictures[i] = files::readBytes(argv[3 + i]);
 
         std::vector<uint8_t> bytes = rt::writeDescription(board::form1Layout(pictures));
         // Whatever the program is built with must also be what the runtime can read back.
         if (auto check = rt::readDescription(bytes); !check)
             throw std::logic_error("the written description does not read back: " + check.error);
 
-        writeFile(argv[1], reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        std::string source = cppSource(bytes);
-        writeFile(argv[2], source.data(), source.size());
+        files::writeBytes(argv[1], bytes);
+        const std::string source = cppSource(bytes);
+        files::writeBytes(argv[2], std::span(reinterpret_cast<const uint8_t*>(source.data()), source.size()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "describe-form: %s\n", e.what());
         return 1;

@@ -1,5 +1,6 @@
 // Writes the executable's resource file from the icon and the version table:
 // make_resources <icon.ico> <version table> <output.res>.
+#include "FileBytes.h"
 #include "VersionTable.h"
 
 #include "description/ByteCursor.h"
@@ -7,8 +8,6 @@
 #include "resources/ResourceFile.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -21,14 +20,6 @@ constexpr uint16_t iconGroupId = 1;
 constexpr uint16_t firstIconImageId = 30001;
 constexpr uint16_t versionId = 1;
 
-std::string readFile(const char* path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(std::string("cannot open ") + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }
 
 int main(int argc, char** argv)
@@ -38,16 +29,16 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        std::string icon = readFile(argv[1]);
+        const std::vector<uint8_t> icon = files::readBytes(argv[1]);
         std::vector<ResourceEntry> entries;
         try {
-            entries = iconResources(
-                {reinterpret_cast<const uint8_t*>(icon.data()), icon.size()}, iconGroupId, firstIconImageId);
+            entries = iconResources(icon, iconGroupId, firstIconImageId);
         } catch (const rt::FormatError& error) {
             throw std::runtime_error(std::string(argv[1]) + ": " + error.what());
         }
 
-        std::string table = readFile(argv[2]);
+        const std::vector<uint8_t> tableBytes = files::readBytes(argv[2]);
+        const std::string table(tableBytes.begin(), tableBytes.end());
         VersionValues version;
         try {
             version = parseVersionTable(table);
@@ -59,12 +50,7 @@ int main(int argc, char** argv)
         entries.push_back(
             {typeVersion, versionId, version.translation.language, versionFlags, 0, 0, 0, writeVersionRecord(version)});
 
-        std::vector<uint8_t> bytes = writeResourceFile(entries);
-        std::ofstream out(argv[3], std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        out.close();
-        if (!out)
-            throw std::runtime_error(std::string("cannot write ") + argv[3]);
+        files::writeBytes(argv[3], writeResourceFile(entries));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_resources: %s\n", error.what());
         std::remove(argv[3]);

@@ -1,12 +1,11 @@
 // The reader gives back what the writer wrote, and rejects every damaged description with its offset and fault.
 #include "DescriptionFixture.h"
+#include "FileBytes.h"
 
 #include "description/FormDescription.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -44,10 +43,7 @@ TEST(DescriptionReader, CaptionsEndingInTheEndByteAreReadWhole)
 TEST(DescriptionReader, CommittedSeedIsTheFixture)
 {
     // The fuzzer's seed; rewrite it from writeDescription(fixture::smallForm()) when the format changes.
-    std::ifstream file(ZORELIN_TEST_DATA "/description/small.frm", std::ios::binary);
-    ASSERT_TRUE(file) << "missing " ZORELIN_TEST_DATA "/description/small.frm";
-    Bytes seed { std::istreambuf_iterator<char>(file), {} };
-    EXPECT_EQ(seed, written);
+    EXPECT_EQ(files::readBytes(ZORELIN_TEST_DATA "/description/small.frm"), written);
 }
 
 TEST(DescriptionReader, RejectsDamageWithItsOffsetAndFault)
