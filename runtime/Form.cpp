@@ -60,7 +60,7 @@ std::unique_ptr<Form> Form::build(const FormDescription& description, std::span<
     // A control placed earlier is drawn above one placed later.
     for (auto it = form->ordered_.rbegin(); it != form->ordered_.rend(); ++it)
         (*it)->widget()->raise();
-    form->applyTabOrder(form->tabOrder_);
+    form->applyTabOrder();
     return form;
 }
 
@@ -128,12 +128,11 @@ std::optional<std::string> Form::bindEvents(std::span<const Method> methods, std
     return std::nullopt;
 }
 
-void Form::applyTabOrder(const std::vector<std::pair<uint16_t, QWidget*>>& order)
+void Form::applyTabOrder()
 {
-    std::vector<std::pair<uint16_t, QWidget*>> sorted = order;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(tabOrder_.begin(), tabOrder_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QWidget* previous = nullptr;
-    for (const auto& [index, widget] : sorted) {
+    for (const auto& [index, widget] : tabOrder_) {
         if (widget->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)

@@ -44,7 +44,7 @@ private:
     Form(const ControlRecord& record);
     std::optional<std::string> addControl(const ControlRecord& record);
     std::optional<std::string> bindEvents(std::span<const Method> methods, std::span<const EventBinding> tables);
-    void applyTabOrder(const std::vector<std::pair<uint16_t, QWidget*>>& order);
+    void applyTabOrder();
 
     Probe probe_;
     std::array<Control*, 256> byId_ {};
